@@ -3,7 +3,8 @@
 #include <QSslCertificate>
 #include <QSslKey>
 
-// A self-signed certificate for the name server.test, made for the tests; its key protects nothing.
+// A self-signed certificate for the names server.test and localhost, made for the tests; its key protects
+// nothing.
 namespace testCertificate
 {
 
@@ -11,16 +12,15 @@ inline QSslCertificate certificate()
 {
     return QSslCertificate(R"(
 -----BEGIN CERTIFICATE-----
-MIIBzDCCAXGgAwIBAgIUdgHSrAUx0jLkCFX1av76u/2jRIQwCgYIKoZIzj0EAwIw
-LjEWMBQGA1UECgwNQnJlbG9JTSB0ZXN0czEUMBIGA1UEAwwLc2VydmVyLnRlc3Qw
-IBcNMjYxMTIyMjIyODQ4WhgPMjEyNjEwMjkyMjI4NDhaMC4xFjAUBgNVBAoMDUJy
-ZWxvSU0gdGVzdHMxFDASBgNVBAMMC3NlcnZlci50ZXN0MFkwEwYHKoZIzj0CAQYI
-KoZIzj0DAQcDQgAEaBP+LWdJHYAOFp/nu/cdVKBz8xBy2AJMsQUyibc4edN3uFia
-EnnqXVzA4iDo8EuWDNEmSho3cFMvZr0KBHICoqNrMGkwHQYDVR0OBBYEFCmaj6vY
-Z8AHFUYJixWj0zdIOJ36MB8GA1UdIwQYMBaAFCmaj6vYZ8AHFUYJixWj0zdIOJ36
-MA8GA1UdEwEB/wQFMAMBAf8wFgYDVR0RBA8wDYILc2VydmVyLnRlc3QwCgYIKoZI
-zj0EAwIDSQAwRgIhALquQ+L58bLNsf2foHIl410W/GBmS+q80DEkS3jAlRcwAiEA
-jR4vv0alhII14zpVr8vQnBpHOW7qgWTo4EqWnwBQLjU=
+MIIBojCCAUigAwIBAgIBATAKBggqhkjOPQQDAjAuMRYwFAYDVQQKDA1CcmVsb0lN
+IHRlc3RzMRQwEgYDVQQDDAtzZXJ2ZXIudGVzdDAgFw0yMDAxMDEwMDAwMDBaGA8y
+MTIwMDEwMTAwMDAwMFowLjEWMBQGA1UECgwNQnJlbG9JTSB0ZXN0czEUMBIGA1UE
+AwwLc2VydmVyLnRlc3QwWTATBgcqhkjOPQIBBggqhkjOPQMBBwNCAASbiwSeSAlK
+l6flslf+uQClwLLrThioAGgU6/oUMgd/R+aDy3GarsQHt+soDgoQorl3GqEUReN6
+cFBTsGbfh3gvo1UwUzAPBgNVHRMBAf8EBTADAQH/MCEGA1UdEQQaMBiCC3NlcnZl
+ci50ZXN0gglsb2NhbGhvc3QwHQYDVR0OBBYEFNjzjiM6H2osO2jAKrTnDDlMxeQV
+MAoGCCqGSM49BAMCA0gAMEUCIGlbpDzdtHoxeQ30eWRYCtFpOVQeWkZV99DwJxEc
+pSUDAiEA9//eqGiS1bZWh8Vc9QQls9FTr+cJ8PefqxFgXu3BiGE=
 -----END CERTIFICATE-----
 )",
                            QSsl::Pem);
@@ -30,9 +30,9 @@ inline QSslKey key()
 {
     return QSslKey(R"(
 -----BEGIN PRIVATE KEY-----
-MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgwxKJ4aj56thAM89h
-2wZI+sUw1ctT4KGdVlAf7oavlZKhRANCAARoE/4tZ0kdgA4Wn+e79x1UoHPzEHLY
-AkyxBTKJtzh503e4WJoSeepdXMDiIOjwS5YM0SZKGjdwUy9mvQoEcgKi
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgnaeTc0iXjbDZjUuC
+Hwaf74ZMrXZ1OeYI872oY119mMmhRANCAASbiwSeSAlKl6flslf+uQClwLLrThio
+AGgU6/oUMgd/R+aDy3GarsQHt+soDgoQorl3GqEUReN6cFBTsGbfh3gv
 -----END PRIVATE KEY-----
 )",
                    QSsl::Ec);
